@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/model.h"
+#include "text/writer.h"
+
+namespace tivor {
+
+// Finds the pressures and flows of a complete network. The report gets the number of iterations of
+// each solution, and the reason for any failure.
+void solve(Model& model, Writer& report);
+
+}  // namespace tivor
