@@ -31,14 +31,13 @@ std::string exact_decimal(Real real, int decimals) {
 
 // Adds one unit in the last place of a decimal number.
 void carry(std::string& digits) {
-  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-    if (*digit != '9') {
-      ++*digit;
-      return;
-    }
-    *digit = '0';
+  std::size_t place = digits.size();
+  while (place > 0 && digits[place - 1] == '9') digits[--place] = '0';
+  if (place == 0) {
+    digits.insert(digits.begin(), '1');
+  } else {
+    ++digits[place - 1];
   }
-  digits.insert(digits.begin(), '1');
 }
 
 // The magnitude in units of the last decimal shown, without leading zeros: empty for zero.
