@@ -1,0 +1,2 @@
+// The least that a C++ program can do, against which a small run is timed.
+int main() {}
