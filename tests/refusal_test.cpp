@@ -7,10 +7,6 @@ namespace {
 const std::string gap = repeated(10, "|");
 const std::string indent = repeated(10, " ");
 
-std::string number(int value) {
-  return std::to_string(value);
-}
-
 std::string limit(const std::string& name) {
   return "INPUT EXCEEDS DIMENSION PARAMETER  ," + name;
 }
@@ -37,12 +33,12 @@ TEST(Refusal, Conditions) {
       {"T|-300. 3 0", "IOUT =  0|" + gap + indent + "INPUT ERROR IN UNIT TYPE DESIGNATION "},
       {"T|-273. 1 0", "INPUT ERROR: TOUT = -273, MUST BE ABOVE ABSOLUTE ZERO (0 K)"},
       {"T|-459.5 2 0", "TOUT = -459.5, MUST BE ABOVE ABSOLUTE ZERO (0 K)"},
-      {"T|20. 1 0|0 1", "NH = 0, MUST BE 1 TO " + number(MFL)},
+      {"T|20. 1 0|0 1", "NH = 0, MUST BE 1 TO " + plain(MFL)},
       {head(MFL + 1), limit("MFL")},
       {"T|20. 1 0|3 1|0. 2E38", "DH = 2E+38, MUST GIVE A FINITE HEIGHT ON FLOOR 3"},
       {heights + "5", limit("MTP")},
-      {heights + "1|0", "NP = 0, MUST BE 1 TO " + number(MFL)},
-      {heights + "1|" + number(MFL + 1) + " 999*1", limit("MFL")},
+      {heights + "1|0", "NP = 0, MUST BE 1 TO " + plain(MFL)},
+      {heights + "1|" + plain(MFL + 1) + " 999*1", limit("MFL")},
       {heights + "1|3 1 20. 2 20. 2 25.", "IFP OF POINT 3 = 2, MUST DIFFER FROM THAT OF POINT 2"},
       {head(1) + "0 1", "NPO = 0, MUST BE 1 TO 4"},
       {head(1) + "5 1", limit("MPO")},
@@ -82,7 +78,7 @@ TEST(Refusal, FloorsAndCompartments) {
            plain_room,
        "INPUT ERROR: FLOOR 2 COMPARTMENT 1, FLOOR-ABOVE J = 2, MUST BE 1"},
       {site(3) + "3|1 3 1|0 1 0 0. 1|2147483647 1 1", "FLOOR-ABOVE J = 2147483647, MUST BE 1"},
-      {site(1) + "1|1 1 " + number(MB + 1) + "|" + repeated(MB, plain_room), limit(" MB")},
+      {site(1) + "1|1 1 " + plain(MB + 1) + "|" + repeated(MB, plain_room), limit(" MB")},
       {site(1) + "1|1 1 2|9 0 0 0. 1|" + repeated(9, "2 1 1 ") + "|1 0 0 0. 1|2 1 1|0",
        limit(" MC")},
   });
@@ -94,7 +90,7 @@ TEST(Refusal, Shafts) {
   const std::string exception = floors + "0 0. 1 1 1|1|";
   const std::string connection_error = gap + "     SHAFT CONNECTION ERROR ";
   std::string ten_doors = "10|";
-  for (int J = 2; J <= 11; ++J) ten_doors += "3 2|" + number(J) + " 1 1|";
+  for (int J = 2; J <= 11; ++J) ten_doors += "3 2|" + plain(J) + " 1 1|";
   expect_refused({
       {rooms(1) + "13", limit(" MS")},
       {shaft + "0. -2147483648 2147483647 0", limit(" MM")},
@@ -134,11 +130,11 @@ TEST(Refusal, AirThatCannotBeWeighed) {
 
 // All floors, compartments and shafts that the program allows, with `points` points in all.
 std::string largest_building(int points) {
-  std::string building = rooms(MFL) + number(MS) + "|";
+  std::string building = rooms(MFL) + plain(MS) + "|";
   int left = points - MB;
   for (int later_shafts = MS - 1; later_shafts >= 0; --later_shafts) {
     const int floors = std::min(MFL, left - later_shafts);
-    building += "S|1E5 1 " + number(floors) + " 1|0 0. 9 1 1|0|";
+    building += "S|1E5 1 " + plain(floors) + " 1|0 0. 9 1 1|0|";
     left -= floors;
   }
   return building;
@@ -152,10 +148,10 @@ TEST(Refusal, ComesOnePointBeyondTheLimits) {
 TEST(Refusal, DumpListsTheCompartmentsOnlyWhenTheyAreWhole) {
   EXPECT_THAT(run_building(site(1) + "1|1 1 2|" + leaky_room + "0 0 0 0. 0").report,
               EndsWith("COEFFICIENT      AREA  |"));
-  EXPECT_THAT(run_building(site(MFL) + number(MFL) + "|1 " + number(MFL) + " 2|" +
-                           repeated(2, "0 0 0 0. 1|"))
-                  .report,
-              EndsWith(number(MB) + indent + number(MB / 2) + indent + " 1" + indent + "  .0|"));
+  EXPECT_THAT(
+      run_building(site(MFL) + plain(MFL) + "|1 " + plain(MFL) + " 2|" + repeated(2, "0 0 0 0. 1|"))
+          .report,
+      EndsWith(plain(MB) + indent + plain(MB / 2) + indent + " 1" + indent + "  .0|"));
 }
 
 TEST(Refusal, SparesWhatIsOddButHasAMeaning) {

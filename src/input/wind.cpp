@@ -20,6 +20,12 @@ struct Wind {
   Table<float, MPO> CW;  // pressure coefficient of the wall that a profile stands for
 };
 
+// Not to_kelvin, which in English units gives a third of a degree less.
+float absolute_outside_temperature(const Model& model) {
+  if (!in_english_units(model)) return static_cast<float>(model.TOUT + freezing_in_kelvin);
+  return static_cast<float>((model.TOUT + fahrenheit_zero_in_rankine) / fahrenheit_per_kelvin);
+}
+
 // The air outside. Heights are still in the unit of the input file.
 class Atmosphere {
  public:
@@ -27,10 +33,7 @@ class Atmosphere {
     const bool english = in_english_units(model);
     const double speed =
         static_cast<float>(wind.VW * (english ? mile_per_hour : kilometre_per_hour));
-    // Outside temperature, K.
-    const double TABS = static_cast<float>(english ? (model.TOUT + fahrenheit_zero_in_rankine) /
-                                                         fahrenheit_per_kelvin
-                                                   : model.TOUT + freezing_in_kelvin);
+    const float TABS = absolute_outside_temperature(model);  // K
     PVEL = static_cast<float>(speed * speed * half_standard_density / TABS);
     GRT = static_cast<float>(-(outside_gravity_over_gas_constant / TABS));
     if (english) GRT = static_cast<float>(GRT * foot);

@@ -38,7 +38,14 @@ constexpr Page narrow{
 };
 
 constexpr Units si{
-    .pressure = 1, .flow = 1, .area = 1, .shaft_coefficient = 1, .per_coefficient = 1};
+    .pressure = 1,
+    .flow = 1,
+    .area = 1,
+    .shaft_coefficient = 1,
+    .per_coefficient = 1,
+    .legend = R"(5X, "FLOW IN  LITERS PER SECOND AT 21 DEG C AND 1 ATM", /,)"
+              R"(5X, "PRESSURE IN  PASCALS", /, 5X, "AREA IN  METERS SQUARED")",
+};
 
 constexpr Units english{
     .pressure = inch_of_water,
@@ -46,12 +53,9 @@ constexpr Units english{
     .area = square_foot,
     .shaft_coefficient = english_shaft_coefficient,
     .per_coefficient = coefficient_to_english,
+    .legend = R"(5X, "FLOW IN  CFM AT 70 DEG F AND 1 ATM", /,)"
+              R"(5X, "PRESSURE IN  INCHS H2O", /, 5X, "AREA IN  FEET SQUARED")",
 };
-
-constexpr Layout<> english_notice =
-    R"(/, /, /, 5X, "THE FOLLOWING UNITS ARE USED FOR OUTPUT", /, /,)"
-    R"(5X, "FLOW IN  CFM AT 70 DEG F AND 1 ATM", /,)"
-    R"(5X, "PRESSURE IN  INCHS H2O", /, 5X, "AREA IN  FEET SQUARED")";
 
 }  // namespace
 
@@ -63,9 +67,7 @@ constexpr Form wide_si{
     .to_compartment = R"("FLOOR", I3, " COMPARTMENT", I3, F11.1, F15.1, F10.4, F11.1)",
     .to_shaft = "A20, F14.1, F15.1, F10.4, F11.1",
     .to_outside = R"("OUTSIDE DIRECTION", I3, F14.1, F15.1, F10.4, F11.1)",
-    .units_notice = R"(/, /, 15X, "THE FOLLOWING UNITS ARE USED FOR OUTPUT", /, /,)"
-                    R"(5X, "FLOW IN  LITERS PER SECOND AT 21 DEG C AND 1 ATM", /,)"
-                    R"(5X, "PRESSURE IN  PASCALS", /, 5X, "AREA IN  METERS SQUARED")",
+    .notice_lead = "/, /, 15X",
 };
 
 constexpr Form wide_english{
@@ -76,7 +78,7 @@ constexpr Form wide_english{
     .to_compartment = R"("FLOOR", I3, " COMPARTMENT", I3, F11.3, F15.0, F10.3, F11.1)",
     .to_shaft = "A20, F14.3, F15.0, F10.3, F11.1",
     .to_outside = R"("OUTSIDE DIRECTION", I3, F14.3, F15.0, F10.3, F11.1)",
-    .units_notice = english_notice,
+    .notice_lead = "/, /, /, 5X",
 };
 
 constexpr Form narrow_si{
@@ -87,9 +89,7 @@ constexpr Form narrow_si{
     .to_compartment = R"("FLOOR", I3, " COMPARTMENT", I3, F9.1, F0.0, F7.4, F8.1)",
     .to_shaft = "A20, F12.1, F0.0, F7.4, F8.1",
     .to_outside = R"("OUTSIDE DIRECTION", I3, F12.1, F0.0, F7.4, F8.1)",
-    .units_notice = R"(/, /, 5X, "THE FOLLOWING UNITS ARE USED FOR OUTPUT", /, /,)"
-                    R"(5X, "FLOW IN  LITERS PER SECOND AT 21 DEG C AND 1 ATM", /,)"
-                    R"(5X, "PRESSURE IN  PASCALS", /, 5X, "AREA IN  METERS SQUARED")",
+    .notice_lead = "/, /, 5X",
 };
 
 constexpr Form narrow_english{
@@ -100,7 +100,7 @@ constexpr Form narrow_english{
     .to_compartment = R"("FLOOR", I3, " COMPARTMENT", I3, F9.3, F0.0, F7.3, F8.1)",
     .to_shaft = "A20, F12.3, F0.0, F7.3, F8.1",
     .to_outside = R"("OUTSIDE DIRECTION", I3, F12.3, F0.0, F7.3, F8.1)",
-    .units_notice = english_notice,
+    .notice_lead = "/, /, /, 5X",
 };
 
 }  // namespace tivor

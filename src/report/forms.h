@@ -18,13 +18,14 @@ struct Page {
   Layout<float> shaft_net;
 };
 
-// What depends on the units alone: the size of each printed unit, in SI.
+// What depends on the units alone: the size of each printed unit in SI, and their names.
 struct Units {
   double pressure;
   double flow;
   double area;
   double shaft_coefficient;
   double per_coefficient;  // the inverse, for a corrected coefficient is multiplied
+  Layout<> legend;
 };
 
 // The columns of an opening: its far end, then pressure difference, coefficient, area and flow.
@@ -39,7 +40,7 @@ struct Form {
   OpeningLayout<int, int> to_compartment;          // floor, number
   OpeningLayout<ShaftName> to_shaft;
   OpeningLayout<int> to_outside;  // pressure profile
-  Layout<> units_notice;
+  Layout<> notice_lead;           // before the first words of the units notice
 };
 
 extern const Form wide_si;

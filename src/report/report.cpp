@@ -43,7 +43,7 @@ class ResultWalk {
       }
       write_compartment(i);
     }
-    report_.write(form_.units_notice);
+    write_units_notice();
   }
 
   void write_compartment(int i) {
@@ -65,7 +65,13 @@ class ResultWalk {
       write_openings(i, form_.page.shaft_indent);
     }
     report_.write(form_.page.shaft_net, flow(model_.FS(s)));
-    report_.write(form_.units_notice);
+    write_units_notice();
+  }
+
+  void write_units_notice() {
+    report_.put(form_.notice_lead);
+    report_.write(R"("THE FOLLOWING UNITS ARE USED FOR OUTPUT", /)");
+    report_.write(form_.units.legend);
   }
 
   // Ends the point's own line, with its first connection if it has one.
@@ -99,8 +105,8 @@ class ResultWalk {
   }
 
   template <typename... FarEnd>
-  void write_opening(LayoutFor<FarEnd..., float, float, float, float> layout,
-                     const Figures& figures, const FarEnd&... far_end) {
+  void write_opening(std::type_identity_t<OpeningLayout<FarEnd...>> layout, const Figures& figures,
+                     const FarEnd&... far_end) {
     const float difference = in_unit(figures.difference, form_.units.pressure);
     // Corrected coefficient for the air of the upstream side, L/s/√Pa.
     const float KEFF = difference >= 0 ? figures.far_coefficient : figures.own_coefficient;

@@ -18,6 +18,8 @@
 #include <ranges>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "text/fields.h"
 
@@ -137,8 +139,7 @@ class LayoutCursor {
 
 // Besides numbers, a layout takes texts, pairs, and lists of numbers or pairs.
 template <typename T>
-concept TextValue = std::ranges::range<T> && std::same_as < std::ranges::range_value_t<T>,
-char > ;
+concept TextValue = std::same_as<typename T::value_type, char>;
 template <typename T>
 concept ListValue = std::ranges::range<T> && !TextValue<T>;
 template <typename T>
