@@ -63,6 +63,14 @@ TEST(Input, WindGivesPascalsInBothUnitSystems) {
   }
 }
 
+// 125 / 248.8 × 248.8, rounded twice, misses 125 by one unit in the last place.
+TEST(Input, EnglishSummaryMovesAProfileButNotTheOpeningsOnIt) {
+  const Model model =
+      read_building("T|68. 2 0|1 0|0.|1|1 1 68.|1 0|101325. 125.|1|1 1 1|" + leaky_room + "0");
+  EXPECT_EQ(model.PO(1, 1), 124.999992F);
+  EXPECT_EQ(model.PEXT(1, 1), 125);
+}
+
 TEST(Input, TypicalFloorsAreShiftedCopiesWithNothingAboveTheTop) {
   EXPECT_THAT(
       network_of(site(4) + "4|2 4 2|1 1 0 0. 1|2 1 5|1 1 6|0 0 1 0. 1|1 1 7|0"),

@@ -78,6 +78,10 @@ const Case cases[] = {
       {"shaft 2 pressure", 39.36, 0.2},
       {"shaft 3 pressure", 35.36, 0.2}}},
 
+    {"a sealed shaft stands at the mean outside pressure at mid-height; 1.5 m of air is 17.7 Pa",
+     site(2) + one_room + "1|S|100. 1 2 1|0 0. 9 0 0|0",
+     {{"shaft 1 pressure", 17.7, 0.01}, {"shaft 2 pressure", -17.7, 0.01}}},
+
     // A fan on floor 2 of a shaft, 10 ft above a vent of 1 ft²: K is 78.12. The vent takes 36.49 Pa
     // and friction 2.49 Pa, and the air weighs 36.01 Pa.
     {"a building in SI",
