@@ -108,6 +108,11 @@ inline float temperature_of(const Model& model, int point) {
   return model.TPROF(profile_of(model, point), model.IFLR(point));
 }
 
+// Stack term of a connection, Pa. A shaft point has none, whatever its PZ holds.
+inline float stack_term_of(const Model& model, int point, int slot) {
+  return point <= model.NCOMP ? model.PZ(point, slot) : 0;
+}
+
 // The number by which the user knows a compartment: counted from 1 on its own floor.
 inline int number_on_floor(const Model& model, int point) {
   return point - static_cast<int>(model.NCUM(model.IFLR(point)));

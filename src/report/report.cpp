@@ -92,12 +92,11 @@ class ResultWalk {
 
   void write_connection(int i, int k) {
     const int j = model_.JC(i, k);
-    const bool from_compartment = i <= model_.NCOMP;
-    const float stack_term = from_compartment ? model_.PZ(i, k) : 0;
-    const double DPC = stack_term + model_.P(j) - model_.P(i);  // pressure difference, Pa
+    // Pressure difference, Pa.
+    const double DPC = stack_term_of(model_, i, k) + model_.P(j) - model_.P(i);
     const Figures figures{DPC, model_.CCI(i, k), model_.CCJ(i, k), model_.AC(i, k),
                           model_.FC(i, k)};
-    if (from_compartment && j > model_.NCOMP) {
+    if (i <= model_.NCOMP && j > model_.NCOMP) {
       write_opening(form_.to_shaft, figures, model_.SNAME(shaft_of(model_, j)));
     } else {
       write_opening(form_.to_compartment, figures, model_.IFLR(j), number_on_floor(model_, j));

@@ -22,13 +22,12 @@ inline float FLOWC(double pressure, double far_pressure, float stack_term, float
 // Net inflow of point i at a trial pressure, all other points staying as they are. Leaves the flow
 // of each opening in FC or FO, and a compartment's result in FNET.
 inline float FLOWN(Model& model, int i, double pressure) {
-  const bool is_compartment = i <= model.NCOMP;
   float sum = 0;  // rounded at every term
   for (int k = 1; k <= model.NCON(i); ++k) {
     const double far = model.P(model.JC(i, k));
     // The pressures alone say whose air it is, even where the stack term turns the flow round.
     const float coefficient = far > pressure ? model.CCJ(i, k) : model.CCI(i, k);
-    model.FC(i, k) = FLOWC(pressure, far, is_compartment ? model.PZ(i, k) : 0, coefficient);
+    model.FC(i, k) = FLOWC(pressure, far, stack_term_of(model, i, k), coefficient);
     sum += model.FC(i, k);
   }
   for (int k = 1; k <= model.NNOC(i); ++k) {
@@ -37,7 +36,7 @@ inline float FLOWN(Model& model, int i, double pressure) {
     sum += model.FO(i, k);
   }
   sum += model.FF(i);
-  if (is_compartment) model.FNET(i) = sum;
+  if (i <= model.NCOMP) model.FNET(i) = sum;
   return sum;
 }
 
