@@ -48,6 +48,12 @@ struct Case {
 const std::string one_room = "1|1 1 1|" + leaky_room;
 const std::string calm = "1 1|0. 10. .2 0.|";
 
+// A floor at 600 °C, whose only opening is to the floor above, at 20 °C.
+std::string hot_floor(const std::string& fan) {
+  return "T|20. 1 0|2 1|0. 3.|2|1 1 20.|1 1 600.|" + calm + "2|1 1 1|0 1 0 " + fan +
+         " 2|1 .65 .03|2 2 1|0 0 1 0. 1|1 .65 .1|0";
+}
+
 const Case cases[] = {
     {"parallel openings share a fan by area, at (100 / 4K)²",
      site(1) + "1|1 1 1|0 0 2 100. 1|1 .65 .02  1 .65 .06|0",
@@ -109,6 +115,16 @@ const Case cases[] = {
     {"all that leaves a room through two openings arrives next door",
      head(1) + calm + "1|1 1 2|2 0 0 100. 1|2 .65 .02 2 .65 .02|" + leaky_room + "0",
      {{"room 1.2 flow 1", 50, 0.2}, {"room 1.2 flow 2", 50, 0.2}, {"room 1.2 flow 3", -100, 0.4}}},
+
+    {"air drawn down into a hot floor is cool, and takes (60 / 1.5K)²",
+     hot_floor("-60."),
+     {{"room 1.1 difference 1", 5.7, 0.01}, {"room 2.1 flow 1", -60, 0.3}}},
+    {"or (80 / 1.5K)², which no pressure would balance if the air were taken for hot",
+     hot_floor("-80."),
+     {{"room 1.1 difference 1", 10.1, 0.01}}},
+    {"air driven up out of it is hot, and takes (60 / 1.5K)² × 873 / 293",
+     hot_floor("60."),
+     {{"room 1.1 difference 1", -16.86, 0.15}, {"room 2.1 flow 1", 60, 0.3}}},
 };
 
 TEST(Physics, AgreesWithAnswersWorkedOutByHand) {

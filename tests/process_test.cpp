@@ -59,7 +59,9 @@ class Process : public testing::Test {
 TEST_F(Process, ReproducesTheApprovedReports) {
   expect_approved_report("examples/annex", "80", 0);
   expect_approved_report("examples/office", "132", 0);
-  expect_approved_report("examples/hotel", "80", 0);
+  expect_approved_report("examples/fire", "132", 0);
+  expect_approved_report("tests/fixtures/hotel", "80", 0);
+  expect_approved_report("tests/fixtures/exhaust", "132", 0);
   expect_approved_report("tests/fixtures/badkind", "132", 2);
   if (large_program) expect_approved_report("examples/tower", "80", 0);
 }

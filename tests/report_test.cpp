@@ -1,4 +1,4 @@
-// What the approved reports in examples/ do not show.
+// What the approved reports do not show.
 #include "report/report.h"
 
 #include "buildings.h"

@@ -25,9 +25,10 @@ inline float FLOWN(Model& model, int i, double pressure) {
   float sum = 0;  // rounded at every term
   for (int k = 1; k <= model.NCON(i); ++k) {
     const double far = model.P(model.JC(i, k));
-    // The pressures alone say whose air it is, even where the stack term turns the flow round.
-    const float coefficient = far > pressure ? model.CCJ(i, k) : model.CCI(i, k);
-    model.FC(i, k) = FLOWC(pressure, far, stack_term_of(model, i, k), coefficient);
+    const float stack_term = stack_term_of(model, i, k);
+    // The upstream side gives the air, and between floors the stack term helps to say which it is.
+    const float coefficient = stack_term + far > pressure ? model.CCJ(i, k) : model.CCI(i, k);
+    model.FC(i, k) = FLOWC(pressure, far, stack_term, coefficient);
     sum += model.FC(i, k);
   }
   for (int k = 1; k <= model.NNOC(i); ++k) {
