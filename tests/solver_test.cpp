@@ -114,10 +114,19 @@ TEST(Solution, ThatFailsEndsTheRunWithStatus2) {
     return "|||" + stars + "||          EXCESSIVE ITERATIONS  |          IN " + pass + "|||" +
            stars + "||||||";
   };
+  // Rounding leaves a pivot to each cluster of three rooms.
+  const std::string cluster = "1 0 0 200. 1|2 .65 .02|1 0 0 -100. 1|3 .65 .05|";
+  const std::string three_rooms = head(1) + "1 1|0. 10. .2 0.|1|1 1 3|" + cluster;
+  const std::string four_rooms = replaced(three_rooms, "1 1 3|", "1 1 4|");
   const std::pair<std::string, std::string> cases[] = {
       {site(1) + "1|1 1 0|0", singular("0")},
       {site(1) + "1|1 1 2|0 0 0 0. 1|" + leaky_room + "0", singular("0")},
       {site(1) + "1|1 1 2|" + leaky_room + "0 0 0 0. 1|0", singular("4")},
+      {three_rooms + "0 0 0 -100.1 1|0", singular("4")},
+      {three_rooms + "0 0 1 -100.1 1|1 .65 0.|0", singular("4")},  // a window of no area
+      {three_rooms + "0 0 0 -100.1 1|1|S|1. 1 1 1|0 0. 3 0. .02|0", singular("4")},  // or a door
+      // The fourth room lists a door to the cluster, but the cluster's own entry for it is closed.
+      {four_rooms + "1 0 0 -100.1 1|4 0. .02|1 0 1 0. 1|3 .65 .02|1 .65 .02|0", singular("4")},
       {site(1) + "1|1 1 1|0 0 1 10. 1|1 .65 1E-7|0", excessive("BLDGP")},  // a fan in a sealed room
       {site(1) + "1|1 1 1|0 0 1 0. 1|1 3E38 .2|0", excessive("BLDGP")},    // not a number
       {rooms(1) + "1|S|1. 1 1 1|0 10. 9 0 0|0", excessive("SHAFTP")},
@@ -127,6 +136,13 @@ TEST(Solution, ThatFailsEndsTheRunWithStatus2) {
     EXPECT_EQ(outcome.status, 2) << building;
     EXPECT_THAT(outcome.report, EndsWith(".0|" + message)) << building;
     EXPECT_THAT(outcome.screen, EndsWith(stop_line));
+  }
+}
+
+TEST(Solution, NeedsOnlyAWayThroughOtherRoomsOrToAClosedShaft) {
+  const std::string corridor = "1|1 1 3|1 0 0 10. 1|2 .65 .02|1 0 0 0. 1|3 .65 .02|";
+  for (const std::string& end : {leaky_room + "0", "0 0 0 0. 1|1|S|1. 1 1 1|0 -10. 3 .65 .02|0"s}) {
+    EXPECT_EQ(run_building(site(1) + corridor + end).status, 0) << end;
   }
 }
 

@@ -75,6 +75,33 @@ void set_up_row(const Model& model, int i, EQSYS& system) {
   system.AMAT(i, system.NEQ + 1) = double{RHS} - model.FF(i);
 }
 
+// Whether compartment i opens to the outside, to a shaft, or to a compartment with a way to either.
+// A shaft counts even when it is closed to the outside, for the differences are still sound.
+bool leads_out(const Model& model, int i, const Table<bool, MB>& has_way_out) {
+  for (int k = 1; k <= model.NCON(i); ++k) {
+    const int m = model.JC(i, k);
+    if (model.CCI(i, k) != 0 && (m > model.NCOMP || has_way_out(m))) return true;
+  }
+  for (int k = 1; k <= model.NNOC(i); ++k) {
+    if (model.COI(i, k) != 0) return true;
+  }
+  return false;
+}
+
+bool has_sealed_compartment(const Model& model) {
+  Table<bool, MB> has_way_out;
+  for (int left = model.NCOMP; left > 0;) {
+    const int left_before = left;
+    for (int i = 1; i <= model.NCOMP; ++i) {
+      if (has_way_out(i) || !leads_out(model, i, has_way_out)) continue;
+      has_way_out(i) = true;
+      --left;
+    }
+    if (left == left_before) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void INITP(Model& model, Writer& report) {
@@ -83,6 +110,8 @@ void INITP(Model& model, Writer& report) {
   system.NEQ = model.NCOMP;
   for (int i = 1; i <= model.NCOMP; ++i) set_up_row(model, i, system);
   LINSOL(system, report);
+  // Sealed rooms make the system singular, which rounding often hides from LINSOL.
+  if (has_sealed_compartment(model)) stop_singular(report, most_attempts);
   for (int i = 1; i <= model.NCOMP; ++i) model.P(i) = system.XSOL(i);
 }
 

@@ -6,7 +6,8 @@
 namespace tivor {
 
 // Gives every point a pressure to start from. A shaft stands in still air around the mean outside
-// pressure; the compartments then balance as if flow were proportional to pressure difference.
+// pressure; the compartments then balance as if flow were proportional to pressure difference. A
+// compartment with no way to the outside or to a shaft ends the run.
 void INITP(Model& model, Writer& report);
 
 }  // namespace tivor

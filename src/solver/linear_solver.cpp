@@ -8,13 +8,6 @@ namespace tivor {
 namespace {
 
 constexpr double pivot_limit = 1.0E-35F;  // a pivot must be larger than this
-constexpr int most_attempts = 4;          // at one row
-
-// KTRY is the number of attempts made at the row that failed.
-[[noreturn]] void stop_singular(Writer& report, int KTRY) {
-  report.write(R"(/, /, /, /, /, /, 10X, "PROGRAM FAILURE ", I3, /, /, /, /, /)", KTRY);
-  throw FatalStop{};
-}
 
 // Sum of term(k) for k from first to last, rounded to single precision at every term.
 template <typename Term>
@@ -80,6 +73,11 @@ void LINSOL(EQSYS& system, Writer& report) {
   reduce_first_row(system, report);
   for (int i = 2; i <= system.NEQ; ++i) reduce_row(system, report, i);
   substitute_back(system);
+}
+
+void stop_singular(Writer& report, int KTRY) {
+  report.write(R"(/, /, /, /, /, /, 10X, "PROGRAM FAILURE ", I3, /, /, /, /, /)", KTRY);
+  throw FatalStop{};
 }
 
 }  // namespace tivor

@@ -6,6 +6,8 @@
 
 namespace tivor {
 
+constexpr int most_attempts = 4;  // at one row, before the system counts as singular
+
 // A system of linear equations, one for each compartment.
 struct EQSYS {
   int NEQ = 0;                     // number of equations
@@ -13,7 +15,11 @@ struct EQSYS {
   Table<double, MB> XSOL;          // the solution
 };
 
-// Solves by Crout's method, in place and without exchanging rows. A singular system ends the run.
+// Solves by Crout's method, in place and without exchanging rows. A pivot that stays too small ends
+// the run, but rounding can leave a singular system with one that passes.
 void LINSOL(EQSYS& system, Writer& report);
+
+// Ends the run. KTRY is the number of attempts made at the row that failed.
+[[noreturn]] void stop_singular(Writer& report, int KTRY);
 
 }  // namespace tivor
