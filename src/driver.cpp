@@ -10,19 +10,20 @@
 namespace tivor {
 namespace {
 
-enum ExitStatus { report_complete = 0, file_or_number_error = 1, stopped_by_message = 2 };
+enum ExitStatus { solved = 0, file_or_number_error = 1, stopped_by_message = 2, not_converged = 3 };
 
-void analyse_building(Channels& channels) {
+ExitStatus analyse_building(Channels& channels) {
   Model model = CLEAR();
   INDATA(model, channels);
   Writer& report = channels.report();
-  solve(model, report);
+  const bool converged = solve(model, report);
   if (model.IWIDTH == 132) {
     RPT132(model, report);
   } else {
     RPT80(model, report);
   }
   report.write(R"("1")");  // ejects the last page
+  return converged ? solved : not_converged;
 }
 
 void report_failure(Channels& channels, const FileError& error) {
@@ -37,10 +38,10 @@ void report_failure(Channels& channels, const FileError& error) {
 
 int DRIVER(System& system) {
   Channels channels{system};
-  ExitStatus status = report_complete;
+  ExitStatus status = solved;
   try {
     try {
-      analyse_building(channels);
+      status = analyse_building(channels);
     } catch (const FatalStop&) {
       status = stopped_by_message;
     }

@@ -25,6 +25,12 @@ inline std::string rooms(int floors) {
   return site(floors) + top + "|1 " + top + " 1|" + leaky_room;
 }
 
+// A fan blows through a large door into a room with a small leak, which is slow to converge.
+inline std::string tight_rooms(const std::string& fan, const std::string& door,
+                               const std::string& leak) {
+  return site(1) + "1|1 1 2|1 0 0 " + fan + " 1|2 .65 " + door + "|0 0 1 0. 1|1 .65 " + leak + "|0";
+}
+
 struct Outcome {
   int status;
   std::string report;

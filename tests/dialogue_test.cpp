@@ -92,7 +92,7 @@ TEST(FileErrors, KeepWhatWasWrittenBefore) {
 }
 
 TEST(FileErrors, IncludeAReportThatCannotBeClosed) {
-  for (const std::string& text : {building, "T|20. 3 0"s}) {
+  for (const std::string& text : {building, "T|20. 3 0"s, tight_rooms("10.", ".29", ".0001")}) {
     MemorySystem system = machine_with(text, "in|out|80");
     system.closing_fails = true;
     expect_failure(system, failure("6604", "WRITE", "Operation", "out"));

@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool report_is_whole =
       on_disk ? system.files["out"].ends_with("SQUARED\r\n1\r\n")
               : system.screen.ends_with("SQUARED\r\n\f\b \r\r\nStop - Program terminated.\r\n");
-  if ((status == 0) != report_is_whole || system.files["in"] != building) std::abort();
+  const bool has_results = status == 0 || status == 3;
+  if (has_results != report_is_whole || system.files["in"] != building) std::abort();
   return 0;
 }

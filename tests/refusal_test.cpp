@@ -170,7 +170,7 @@ TEST(Refusal, SparesWhatIsOddButHasAMeaning) {
 }
 
 // Under the sanitizers this also looks for overflows and stores out of range.
-TEST(Refusal, NoSpoiledValueGetsPastTheThreeEndings) {
+TEST(Refusal, NoSpoiledValueGetsPastTheFourEndings) {
   std::istringstream words{
       "T | 50. 2 0 | 2 1 | 0. 9. | 1 | 2 1 68. 2 70. | 1 1 | 9. 30. .2 .5 | 2 | 1 2 1 |"
       " 1 1 1 0. 1 | 1 .6 .1 | 1 .6 .1 | 1 .6 .2 | 1 | S | 9000. 1 2 1 | 1 9. 1 .6 .1 | 1 .6 .1 |"
@@ -183,7 +183,8 @@ TEST(Refusal, NoSpoiledValueGetsPastTheThreeEndings) {
       for (const std::string& token : tokens)
         building += (&token == &spoiled ? value : token) + " ";
       const Outcome outcome = run_building(building);
-      EXPECT_EQ(outcome.status == 0, outcome.report.ends_with("SQUARED|1|")) << building;
+      const bool has_results = outcome.status == 0 || outcome.status == 3;
+      EXPECT_EQ(has_results, outcome.report.ends_with("SQUARED|1|")) << building;
       EXPECT_EQ(outcome.status != 1, outcome.screen.ends_with(stop_line)) << building;
     }
   }

@@ -95,14 +95,24 @@ TEST(Solution, IsRepeatedWhenAnAreaWasRescaled) {
 }
 
 TEST(Solution, ThatDoesNotConvergeIsSaidToAndStillReported) {
-  const Outcome outcome =
-      run_building(site(1) + "1|1 1 2|1 0 0 10. 1|2 .65 .29|0 0 1 0. 1|1 .65 .0001|0");
+  const Outcome outcome = run_building(tight_rooms("10.", ".29", ".0001"));
   const std::string ones = "     " + repeated(35, "1") + "|";
-  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.status, 3);
   EXPECT_THAT(outcome.report,
               HasSubstr(".0||||||" + ones + "|     FAILURE OF MAIN PROGRAM TO CONVERGE||" + ones +
                         "||           5001     ITERATIONS |1"));
   EXPECT_THAT(outcome.report, EndsWith("SQUARED|1|"));
+  EXPECT_THAT(outcome.screen, EndsWith("(80 OR 132)|" + stop_line));
+}
+
+TEST(Solution, OnTheTrueAreasDecidesTheStatus) {
+  const Outcome first_cut_off = run_building(tight_rooms("10.", ".3", ".005"));
+  EXPECT_THAT(first_cut_off.report, HasSubstr("5001     ITERATIONS | "));
+  EXPECT_EQ(first_cut_off.status, 0);
+
+  const Outcome second_cut_off = run_building(tight_rooms("5.", "2.", ".005"));
+  EXPECT_THAT(second_cut_off.report, Not(HasSubstr("5001     ITERATIONS |||")));
+  EXPECT_EQ(second_cut_off.status, 3);
 }
 
 TEST(Solution, ThatFailsEndsTheRunWithStatus2) {

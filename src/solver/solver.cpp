@@ -27,30 +27,33 @@ int iterate(Model& model, Writer& report) {
   return ITER;
 }
 
-void balance(Model& model, Writer& report) {
+// Returns whether the solution converged.
+bool balance(Model& model, Writer& report) {
   const int iterations = iterate(model, report);
-  if (iterations > ITMAX) {
+  const bool converged = iterations <= ITMAX;
+  if (!converged) {
     report.write(R"(/, /, /, /, /, 5X, 35("1"), /, /, 5X, "FAILURE OF MAIN PROGRAM TO CONVERGE",)"
                  R"(/, /, 5X, 35("1"), /, /)");
   }
   report.write(R"(10X, I5, 5X, "ITERATIONS ")", iterations);
+  return converged;
 }
 
 }  // namespace
 
-void solve(Model& model, Writer& report) {
+bool solve(Model& model, Writer& report) {
   const auto AC0 = model.AC;                 // true areas of the connections, m²
   const auto AO0 = model.AO;                 // true areas of the outside connections, m²
   const bool RESCAL = rescale_areas(model);  // whether the first solution is only a start
   CORR(model, report);
   INITP(model, report);
-  balance(model, report);
-  if (!RESCAL) return;
+  const bool converged = balance(model, report);
+  if (!RESCAL) return converged;
 
   model.AC = AC0;
   model.AO = AO0;
   CORR(model, report);
-  balance(model, report);
+  return balance(model, report);
 }
 
 }  // namespace tivor

@@ -6,7 +6,7 @@
 namespace tivor {
 
 // Finds the pressures and flows of a complete network. The report gets the number of iterations of
-// each solution, and the reason for any failure.
-void solve(Model& model, Writer& report);
+// each solution, and the reason for any failure. Returns whether the last solution converged.
+bool solve(Model& model, Writer& report);
 
 }  // namespace tivor
