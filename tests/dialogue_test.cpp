@@ -17,6 +17,27 @@ TEST(Dialogue, AsksAgainAfterABlankNameButNotAfterABlankWidth) {
   EXPECT_EQ(system.errors, "");
 }
 
+TEST(Dialogue, QuestionsAndEchoAreShownBeforeTheNextLineIsAwaited) {
+  const std::pair<std::string, std::string> shown_and_typed[] = {
+      {"ENTER INPUT FILE NAME|", "CON"},
+      {"PRN FOR PRINTER|", "ERR"},
+      {"(80 OR 132)|", "80"},
+      {"(80 OR 132)|", "T"},
+      {" |||", "5 1 0"},
+      {"IUNIT =  1, IOUT =  0", "x"},
+  };
+  MemorySystem system;
+  std::size_t step = 0;
+  system.before_reading = [&] {
+    ASSERT_LT(step, std::size(shown_and_typed));
+    const auto& [shown, typed] = shown_and_typed[step++];
+    EXPECT_THAT(to_bars(system.screen + system.errors), EndsWith(shown));
+    system.keyboard += typed + "\n";
+  };
+  DRIVER(system);
+  EXPECT_EQ(step, std::size(shown_and_typed));
+}
+
 TEST(Dialogue, WidthAbove100IsWide) {
   for (const int width : {-5, 100, 101}) {
     const bool wide = run_building(building, width).report.find("ADJUSTED") != std::string::npos;
@@ -75,6 +96,9 @@ TEST(FileErrors, EndTheRunWithAFailureReportAndStatus1) {
       {"in|out\0x|"s, failure("6602", "OPEN", "Operation", "out\0x"s)},
       {"in|", failure("6501", "READ", "End of file", "CON")},
       {"in|CON|80.5|", failure("6101", "READ", "Data format", "CON")},
+      {"USER|ERR|80.5|", failure("6101", "READ", "Data format", "CON")},  // still the dialogue
+      {"USER|ERR|80|T|x|", failure("6103", "READ", "Data format", "USER")},
+      {"con.txt|ERR|80|", failure("6501", "READ", "End of file", "con.txt")},
   };
   for (const auto& [answers, report] : cases) {
     SCOPED_TRACE(answers);
@@ -85,10 +109,24 @@ TEST(FileErrors, EndTheRunWithAFailureReportAndStatus1) {
 }
 
 TEST(FileErrors, KeepWhatWasWrittenBefore) {
-  MemorySystem system = machine_with("T|20. 1 0|3 x|", "in|out|80");
-  expect_failure(system, failure("6101", "READ", "Data format", "in") +
-                             (large_program ? "|" : "line 3: \"x\" is not a whole number|"));
-  EXPECT_THAT(to_bars(system.files["out"]), EndsWith("IUNIT =  1, IOUT =  0|"));
+  const std::string report = failure("6101", "READ", "Data format", "in") +
+                             (large_program ? "|" : "line 3: \"x\" is not a whole number|");
+  const std::string echo = "IUNIT =  1, IOUT =  0|";
+  MemorySystem on_disk = machine_with("T|20. 1 0|3 x|", "in|out|80");
+  expect_failure(on_disk, report);
+  EXPECT_THAT(to_bars(on_disk.files["out"]), EndsWith(echo));
+
+  MemorySystem on_screen = machine_with("T|20. 1 0|3 x|", "in|CON|80");
+  expect_failure(on_screen, report);
+  EXPECT_THAT(to_bars(on_screen.screen + on_screen.errors), EndsWith(echo + report));
+}
+
+TEST(FileErrors, IncludeAnInputThatCannotBeRead) {
+  MemorySystem system = machine_with(building, "in|o|8|");  // the first read takes all answers
+  system.before_reading = [&] {
+    if (system.files.contains("o")) throw std::system_error{make_error_code(std::errc::io_error)};
+  };
+  expect_failure(system, failure("6603", "READ", "Operation", "in"));
 }
 
 TEST(FileErrors, IncludeAReportThatCannotBeClosed) {

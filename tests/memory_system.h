@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <system_error>
 
@@ -16,6 +17,7 @@ class MemorySystem final : public System {
   std::string errors;
   std::map<std::string, std::string> files;
   bool closing_fails = false;
+  std::function<void()> before_reading = [] {};  // of any stream; it may throw a failure
 
   std::unique_ptr<Stream> standard(StandardStream which) override {
     if (which == StandardStream::input) return std::make_unique<File>(*this, keyboard);
@@ -45,6 +47,7 @@ class MemorySystem final : public System {
 
     // A few bytes at a time, as from a pipe, so that line ends and numbers straddle the reads.
     std::size_t read(std::span<char> buffer) override {
+      system_.before_reading();
       const std::size_t count =
           bytes_.copy(buffer.data(), std::min<std::size_t>(buffer.size(), 7), position_);
       position_ += count;

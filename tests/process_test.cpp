@@ -87,14 +87,23 @@ TEST_F(Process, OnlyTheLargeProgramReplacesAReportAndOnlyByItsFullName) {
     EXPECT_EQ(run("in|" + answer + "|132"), replaces ? 0 : 1) << answer;
     EXPECT_EQ(to_bars(read("results1.txt")),
               replaces ? run_building(building).report : to_bars(old_report));
+    EXPECT_EQ(failure_report().find("6415") == std::string::npos, replaces) << answer;
   }
 }
 
 TEST_F(Process, FailsOnWhatItCannotOpenAndCreatesNothing) {
   ASSERT_EQ(shell("mkdir folder"), 0);
-  for (const char* answers : {"folder|out", "in|folder", "in|absent/out", "in|PRN", "LINE|out"}) {
-    EXPECT_EQ(run(answers + "|80"s), 1) << answers;
-    EXPECT_THAT(failure_report(), HasSubstr(large_program ? "? Error: " : ": OPEN(")) << answers;
+  const std::pair<std::string, std::string> cases[] = {
+      {"folder|out", "6601"},    {"in|folder", large_program ? "6601" : "6415"},
+      {"in|absent/out", "6601"}, {"in|in/x", "6601"},
+      {"in|PRN", "6601"},        {"in/x|out", "6416"},
+      {"LINE|out", "6416"},
+  };
+  for (const auto& [answers, code] : cases) {
+    EXPECT_EQ(run(answers + "|80"), 1) << answers;
+    EXPECT_THAT(failure_report(),
+                HasSubstr(large_program ? "Error Code " + code : code + ": OPEN("))
+        << answers;
   }
   EXPECT_EQ(shell("test -e out || test -e printer || test -e serial"), 1);
 }
@@ -114,6 +123,9 @@ TEST_F(Process, FailsWhenTheReportCannotBeWritten) {
   EXPECT_THAT(failure_report(), HasSubstr("6604"));
   EXPECT_EQ(run("in|ERR|80", "", "2>/dev/full"), 1);
   EXPECT_EQ(run("in|CON|80", "", ">/dev/full"), 1);
+  // The dialogue still fits on this screen. The large program would have to complain there too.
+  EXPECT_EQ(run("in|con.txt|80", "ulimit -f 1;"), 1);
+  EXPECT_THAT(read("errors"), HasSubstr(large_program ? "" : "F6604: WRITE(con.txt)"));
   // A pipe that nobody reads any more.
   EXPECT_EQ(run("in|ERR|80", "mkfifo pipe; exec 3<>pipe 4>pipe 3<&-;", "2>&4"), 1);
 }

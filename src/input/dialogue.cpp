@@ -46,6 +46,7 @@ void hold_dialogue(Model& model, Channels& channels) {
   channels.screen().write(R"-(/, " ENTER OUTPUT WIDTH (80 OR 132)")-");
   read_record(channels.keyboard(), model.IWIDTH);
   model.IWIDTH = model.IWIDTH <= 100 ? 80 : 132;
+  channels.end_dialogue();
 }
 
 }  // namespace tivor

@@ -51,9 +51,9 @@ FileError report_is_input(const std::string& name) {
 }
 
 Fault fault_of_opening(std::error_code reason, Access access) {
-  if (access == Access::read && reason == std::errc::no_such_file_or_directory) {
-    return Fault::not_found;
-  }
+  const bool is_absent =
+      reason == std::errc::no_such_file_or_directory || reason == std::errc::not_a_directory;
+  if (access == Access::read && is_absent) return Fault::not_found;
   return reason == std::errc::file_exists ? Fault::report_exists : Fault::cannot_open;
 }
 
@@ -86,6 +86,7 @@ void Channels::open_input(const std::string& name) {
 void Channels::open_report(const std::string& name, Existing existing) {
   check_name(name);
   if (canonical(name) == canonical(input_name_)) throw report_is_input(name);
+  report_name_ = name;
   const Device device = device_of(name);
   if (device == Device::none) {
     const Access access = existing == Existing::replace ? Access::replace : Access::create;
@@ -95,6 +96,11 @@ void Channels::open_report(const std::string& name, Existing existing) {
   } else if (device != Device::console) {
     report_file_.emplace(open(name, Access::append), name, Medium::device);
   }
+}
+
+void Channels::end_dialogue() {
+  if (!input_file_) keyboard_.rename(input_name_);
+  if (!report_file_) screen_.rename(report_name_);
 }
 
 void Channels::end() {

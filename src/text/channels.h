@@ -24,6 +24,8 @@ class Channels {
   void open_input(const std::string& name);
   // Needs the input open, so that it can refuse to write over it.
   void open_report(const std::string& name, Existing existing);
+  // From here on the console serves only as the input or the report, under the name given for it.
+  void end_dialogue();
 
   Writer& screen() { return screen_; }
   Reader& keyboard() { return keyboard_; }
@@ -42,6 +44,7 @@ class Channels {
   Writer screen_;
   Reader keyboard_;
   std::string input_name_;
+  std::string report_name_;
   std::optional<Reader> input_file_;   // none when the input is the keyboard
   std::optional<Writer> report_file_;  // none when the report is the screen
 };

@@ -19,7 +19,7 @@ class Reader {
  public:
   static constexpr int end_of_file = -1;
 
-  // `prompts`, if given, has its line ended and flushed before each record is read.
+  // `prompts`, if given, has its line ended before each record is read.
   Reader(std::unique_ptr<Stream> stream, std::string name, Writer* prompts = nullptr);
 
   // Reads one line into the field, cut short or padded with blanks.
@@ -34,6 +34,9 @@ class Reader {
   // Ends the run, naming the file and the current line.
   [[noreturn]] void fail(Fault fault, const std::string& description) const;
   void fail_at_end_of_file();
+
+  // Sets the name that a file error gives.
+  void rename(const std::string& name) { name_ = name; }
 
   bool is_at(const std::string& path) const { return stream_->is_at(path); }
 

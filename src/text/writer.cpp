@@ -8,7 +8,7 @@ namespace tivor {
 namespace {
 
 constexpr std::string_view line_end = "\r\n";
-constexpr std::size_t buffer_size = 16384;  // bytes gathered for one write to the stream
+constexpr std::size_t buffer_size = 16384;  // bytes gathered for one write to a disk file
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void Writer::end_record() {
     line_is_open_ = true;
   }
   record_.clear();
-  if (pending_.size() >= buffer_size) flush();
+  if (medium_ == Medium::device || pending_.size() >= buffer_size) flush();
 }
 
 void Writer::end_line(std::string_view text) {

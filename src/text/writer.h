@@ -14,7 +14,8 @@ namespace tivor {
 // device acts on it.
 enum class Medium { disk, device };
 
-// Builds records from layouts and sends them, buffered, to a file or a device.
+// Builds records from layouts and sends them to a disk file, buffered, or straight to a device,
+// where someone may be watching.
 class Writer {
  public:
   Writer(std::unique_ptr<Stream> stream, std::string name, Medium medium);
@@ -39,6 +40,9 @@ class Writer {
   void end_line(std::string_view text = {});
 
   void close();
+
+  // Sets the name that a file error gives.
+  void rename(const std::string& name) { name_ = name; }
 
  private:
   template <typename T>
