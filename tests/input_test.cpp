@@ -63,6 +63,10 @@ TEST(Input, WindGivesPascalsInBothUnitSystems) {
   }
 }
 
+TEST(Input, LastReferencePressureCountsForAllProfiles) {
+  EXPECT_EQ(read_building(head(1) + "2 0|90000. 0.|101325. 0.|1|1 1 0|0").PGZ, 101325);
+}
+
 // 125 / 248.8 × 248.8, rounded twice, misses 125 by one unit in the last place.
 TEST(Input, EnglishSummaryMovesAProfileButNotTheOpeningsOnIt) {
   const Model model =

@@ -107,8 +107,8 @@ TEST(FreeFormat, NamesTheLineAndTheTextAtFault) {
 }
 
 TEST(FixedLayout, CutsOrPadsEachLine) {
-  Text text{"AB\r||ABCDEFG|\x1A\x1Ax|Z\x1A\x1A"};
-  for (const char* expected : {"AB  ", "    ", "ABCD", "\x1A\x1Ax ", "Z   "}) {
+  Text text{"AB\r||ABCDEFG|\x1A\x1Ax|\xFFy|Z\x1A\x1A"};
+  for (const char* expected : {"AB  ", "    ", "ABCD", "\x1A\x1Ax ", "\xFFy  ", "Z   "}) {
     EXPECT_EQ(text.line(), expected);
   }
   EXPECT_THROW(text.line(), FileError);

@@ -107,6 +107,7 @@ TEST(Refusal, Shafts) {
       {exception + "3 2|2147483647 1 1", connection_error},
       {exception + "0 9", "INPUT ERROR IN EXCEPTIONS TO SHAFT DATA "},
       {exception + "1 1", "IFF = 1, MUST BE 2 TO 3"},
+      {shaft + "100. 1 2 1|0 0. 1 1 1|1|1 3", "IFF = 3, MUST BE 1 TO 2"},
       {exception + "2 2|2 0 1", "OUTSIDE J = 2, MUST BE 1"},
       {floors + "0 0. 1 1 1|" + ten_doors, limit(" MC")},
       {head(1) + "2 1|0 1 0 0 0|1|1 1 0|1|S|1. 1 1 1|4 0. 1 1 1|12*1|1|2 1|2 1 1", limit("MPO")},
@@ -143,6 +144,19 @@ std::string largest_building(int points) {
 TEST(Refusal, ComesOnePointBeyondTheLimits) {
   EXPECT_EQ(run_building(largest_building(MM)).status, 0);
   expect_refused({{largest_building(MM + 1), limit(" MM")}});
+}
+
+TEST(Refusal, SparesCountsAtTheirLimits) {
+  std::string longest_profile = plain(MFL);
+  for (int f = 1; f <= MFL; ++f) longest_profile += " " + plain(f) + " 20.";
+  const std::string cases[] = {
+      replaced(rooms(1), "1|1 1 20.|", plain(MTP) + "|" + repeated(MTP, "1 1 20.|")) + "0",
+      replaced(rooms(1), "1 1 20.", longest_profile) + "0",
+      site(2) + "2|1 1 2|5 4 0 0. 1|" + repeated(5, "2 .65 .02 ") + "|" +
+          repeated(4, "1 .65 .02 ") + "|" + leaky_room + "2 2 1|" + leaky_room +
+          "0",  // NZ + NA = MC
+  };
+  for (const std::string& building : cases) EXPECT_EQ(run_building(building).status, 0) << building;
 }
 
 TEST(Refusal, DumpListsTheCompartmentsOnlyWhenTheyAreWhole) {
