@@ -3,7 +3,11 @@
 // value; they stay so, because their last digits show in the report.
 #pragma once
 
+#include <cfloat>
+
 namespace tivor {
+
+static_assert(FLT_EVAL_METHOD == 0, "Arithmetic in a wider precision would change the reports.");
 
 // One English unit in SI.
 constexpr double foot = 0.3048F;                        // m
