@@ -123,11 +123,13 @@ TEST_F(Process, FailsWhenTheReportCannotBeWritten) {
   EXPECT_THAT(failure_report(), HasSubstr("6604"));
   EXPECT_EQ(run("in|ERR|80", "", "2>/dev/full"), 1);
   EXPECT_EQ(run("in|CON|80", "", ">/dev/full"), 1);
-  // The dialogue still fits on this screen. The large program would have to complain there too.
-  EXPECT_EQ(run("in|con.txt|80", "ulimit -f 1;"), 1);
-  EXPECT_THAT(read("errors"), HasSubstr(large_program ? "" : "F6604: WRITE(con.txt)"));
   // A pipe that nobody reads any more.
   EXPECT_EQ(run("in|ERR|80", "mkfifo pipe; exec 3<>pipe 4>pipe 3<&-;", "2>&4"), 1);
+  // A screen with room for the dialogue, but not for the large program's failure report.
+  EXPECT_EQ(run("in|con.txt|80", "ulimit -f 1;"), 1);
+  if (!large_program) {
+    EXPECT_THAT(failure_report(), HasSubstr("F6604: WRITE(con.txt)"));
+  }
 }
 
 }  // namespace
