@@ -17,6 +17,9 @@ inline std::string site(int floors) {
   return head(floors) + "1 0|101325. " + std::to_string(floors) + "*0.|";
 }
 
+// One pressure profile, from wind data without wind.
+inline const std::string calm = "1 1|0. 10. .2 0.|";
+
 inline const std::string leaky_room = "0 0 1 0. 1|1 .65 .02|";
 
 // The records up to the shafts: one such room on every floor.

@@ -46,7 +46,6 @@ struct Case {
 };
 
 const std::string one_room = "1|1 1 1|" + leaky_room;
-const std::string calm = "1 1|0. 10. .2 0.|";
 
 // A floor at 600 °C, whose only opening is to the floor above, at 20 °C.
 std::string hot_floor(const std::string& fan) {

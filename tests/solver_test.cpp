@@ -126,7 +126,7 @@ TEST(Solution, ThatFailsEndsTheRunWithStatus2) {
   };
   // Rounding leaves a pivot to each cluster of three rooms.
   const std::string cluster = "1 0 0 200. 1|2 .65 .02|1 0 0 -100. 1|3 .65 .05|";
-  const std::string three_rooms = head(1) + "1 1|0. 10. .2 0.|1|1 1 3|" + cluster;
+  const std::string three_rooms = head(1) + calm + "1|1 1 3|" + cluster;
   const std::string four_rooms = replaced(three_rooms, "1 1 3|", "1 1 4|");
   const std::pair<std::string, std::string> cases[] = {
       {site(1) + "1|1 1 0|0", singular("0")},
